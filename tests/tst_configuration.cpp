@@ -73,7 +73,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, json);
         QFETCH(QString, expected);
         useInfo(json);
-        QCOMPARE(Configuration::value<QString>(QStringLiteral("BACKEND_URL")), expected);
+        QCOMPARE(Configuration::value(QStringLiteral("BACKEND_URL")), expected);
         QCOMPARE(Configuration::backendURL(), expected);
     }
 
@@ -95,18 +95,11 @@ private Q_SLOTS:
         QFETCH(Configuration::Error, error);
         useInfo(json);
         try {
-            Configuration::value<QString>(QStringLiteral("BACKEND_URL"));
+            Configuration::value(QStringLiteral("BACKEND_URL"));
             QFAIL("no error thrown");
         } catch (Configuration::Error thrown) {
             QCOMPARE(thrown, error);
         }
-    }
-
-    void textThatDoesNotConvertIsInvalid()
-    {
-        useInfo("{\"PORT\": \"eighty\", \"TIMEOUT\": \"60\"}");
-        QCOMPARE(Configuration::value<int>(QStringLiteral("TIMEOUT")), 60);
-        QVERIFY_THROWS_EXCEPTION(Configuration::Error, Configuration::value<int>(QStringLiteral("PORT")));
     }
 
     void compiledInDictionaryIsReadable()
@@ -144,6 +137,11 @@ private Q_SLOTS:
         QTest::newRow("number") << QByteArray("{\"BACKEND_URL\": 1}") << "Configuration: BACKEND_URL: invalidValue";
         QTest::newRow("empty text") << QByteArray("{\"BACKEND_URL\": \"\"}") << "is not a URL";
         QTest::newRow("not a URL") << QByteArray("{\"BACKEND_URL\": \"http://exa mple.com/\"}") << "is not a URL";
+        // Shown without the password, and without raw control characters.
+        QTest::newRow("credentials") << QByteArray("{\"BACKEND_URL\": \"http://al:s3cret@exa mple.com/x\"}")
+                                     << "\"http://exa mple.com/x\" is not a URL";
+        QTest::newRow("control character") << QByteArray("{\"BACKEND_URL\": \"http://a\\u001bb\"}")
+                                           << "\"http://a\\x1bb\" is not a URL";
     }
 
     void brokenBaseStopsTheProgram()
@@ -154,6 +152,7 @@ private Q_SLOTS:
         const QString stderrText = runChild("request", json, &status);
         QCOMPARE(status, QProcess::CrashExit);
         QVERIFY2(stderrText.contains(report), qPrintable(stderrText));
+        QVERIFY(!stderrText.contains(QLatin1String("s3cret")));
     }
 };
 
