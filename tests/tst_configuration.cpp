@@ -57,56 +57,34 @@ private:
     }
 
 private Q_SLOTS:
-    void textComesBackAsStored_data()
+    // Text comes back exactly as stored; a missing key and a value that is
+    // not text are told apart.
+    void valueOrFault_data()
     {
         QTest::addColumn<QByteArray>("json");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("expected"); // or the error's name
         QTest::newRow("address") << QByteArray("{\"BACKEND_URL\": \"https://api.example.com/\"}")
                                  << "https://api.example.com/";
         QTest::newRow("empty") << QByteArray("{\"BACKEND_URL\": \"\"}") << "";
-        QTest::newRow("blanks kept") << QByteArray("{\"BACKEND_URL\": \"  http://x/ \\t\"}")
-                                     << "  http://x/ \t";
+        QTest::newRow("blanks kept") << QByteArray("{\"BACKEND_URL\": \"  http://x/ \\t\"}") << "  http://x/ \t";
+        QTest::newRow("missing") << QByteArray("{\"OTHER\": \"x\"}") << "missingKey";
+        QTest::newRow("null") << QByteArray("{\"BACKEND_URL\": null}") << "invalidValue";
+        QTest::newRow("number") << QByteArray("{\"BACKEND_URL\": 8080}") << "invalidValue";
+        QTest::newRow("boolean") << QByteArray("{\"BACKEND_URL\": true}") << "invalidValue";
+        QTest::newRow("array") << QByteArray("{\"BACKEND_URL\": [\"http://x/\"]}") << "invalidValue";
+        QTest::newRow("unreadable file") << QByteArray("not json") << "missingKey";
     }
 
-    void textComesBackAsStored()
+    void valueOrFault()
     {
         QFETCH(QByteArray, json);
         QFETCH(QString, expected);
         useInfo(json);
-        QCOMPARE(Configuration::value<QString>(QStringLiteral("BACKEND_URL")), expected);
-        QCOMPARE(Configuration::backendURL(), expected);
-    }
-
-    void faultsAreToldApart_data()
-    {
-        QTest::addColumn<QByteArray>("json");
-        QTest::addColumn<Configuration::Error>("error");
-        QTest::newRow("missing") << QByteArray("{\"OTHER\": \"x\"}") << Configuration::Error::missingKey;
-        QTest::newRow("null") << QByteArray("{\"BACKEND_URL\": null}") << Configuration::Error::invalidValue;
-        QTest::newRow("number") << QByteArray("{\"BACKEND_URL\": 8080}") << Configuration::Error::invalidValue;
-        QTest::newRow("boolean") << QByteArray("{\"BACKEND_URL\": true}") << Configuration::Error::invalidValue;
-        QTest::newRow("array") << QByteArray("{\"BACKEND_URL\": [\"http://x/\"]}") << Configuration::Error::invalidValue;
-        QTest::newRow("unreadable file") << QByteArray("not json") << Configuration::Error::missingKey;
-    }
-
-    void faultsAreToldApart()
-    {
-        QFETCH(QByteArray, json);
-        QFETCH(Configuration::Error, error);
-        useInfo(json);
         try {
-            Configuration::value<QString>(QStringLiteral("BACKEND_URL"));
-            QFAIL("no error thrown");
+            QCOMPARE(Configuration::value(QStringLiteral("BACKEND_URL")), expected);
         } catch (Configuration::Error thrown) {
-            QCOMPARE(thrown, error);
+            QCOMPARE(QString::fromLatin1(Configuration::errorName(thrown)), expected);
         }
-    }
-
-    void textThatDoesNotConvertIsInvalid()
-    {
-        useInfo("{\"PORT\": \"eighty\", \"TIMEOUT\": \"60\"}");
-        QCOMPARE(Configuration::value<int>(QStringLiteral("TIMEOUT")), 60);
-        QVERIFY_THROWS_EXCEPTION(Configuration::Error, Configuration::value<int>(QStringLiteral("PORT")));
     }
 
     void compiledInDictionaryIsReadable()
@@ -144,6 +122,11 @@ private Q_SLOTS:
         QTest::newRow("number") << QByteArray("{\"BACKEND_URL\": 1}") << "Configuration: BACKEND_URL: invalidValue";
         QTest::newRow("empty text") << QByteArray("{\"BACKEND_URL\": \"\"}") << "is not a URL";
         QTest::newRow("not a URL") << QByteArray("{\"BACKEND_URL\": \"http://exa mple.com/\"}") << "is not a URL";
+        // Shown without the password, and without raw control characters.
+        QTest::newRow("credentials") << QByteArray("{\"BACKEND_URL\": \"http://al:s3cret@exa mple.com/x\"}")
+                                     << "\"http://exa mple.com/x\" is not a URL";
+        QTest::newRow("control character") << QByteArray("{\"BACKEND_URL\": \"http://a\\u001bb\"}")
+                                           << "\"http://a\\x1bb\" is not a URL";
     }
 
     void brokenBaseStopsTheProgram()
@@ -154,6 +137,7 @@ private Q_SLOTS:
         const QString stderrText = runChild("request", json, &status);
         QCOMPARE(status, QProcess::CrashExit);
         QVERIFY2(stderrText.contains(report), qPrintable(stderrText));
+        QVERIFY(!stderrText.contains(QLatin1String("s3cret")));
     }
 };
 
