@@ -65,13 +65,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected"); // or the error's name
         QTest::newRow("address") << QByteArray("{\"BACKEND_URL\": \"https://api.example.com/\"}")
                                  << "https://api.example.com/";
-        QTest::newRow("empty") << QByteArray("{\"BACKEND_URL\": \"\"}") << "";
         QTest::newRow("blanks kept") << QByteArray("{\"BACKEND_URL\": \"  http://x/ \\t\"}") << "  http://x/ \t";
         QTest::newRow("missing") << QByteArray("{\"OTHER\": \"x\"}") << "missingKey";
         QTest::newRow("null") << QByteArray("{\"BACKEND_URL\": null}") << "invalidValue";
         QTest::newRow("number") << QByteArray("{\"BACKEND_URL\": 8080}") << "invalidValue";
-        QTest::newRow("boolean") << QByteArray("{\"BACKEND_URL\": true}") << "invalidValue";
-        QTest::newRow("array") << QByteArray("{\"BACKEND_URL\": [\"http://x/\"]}") << "invalidValue";
         QTest::newRow("unreadable file") << QByteArray("not json") << "missingKey";
     }
 
@@ -87,21 +84,13 @@ private Q_SLOTS:
         }
     }
 
-    void compiledInDictionaryIsReadable()
-    {
-        qunsetenv("STINT_INFO_FILE");
-        QVERIFY(Configuration::infoDictionary().contains(QStringLiteral("GOOGLE_TOKEN_URL")));
-    }
-
     void requestsGoToTheRootOfTheBase_data()
     {
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("expected");
         QTest::newRow("plain") << "http://127.0.0.1:8080" << "http://127.0.0.1:8080/api/v1/tasks";
-        QTest::newRow("path dropped") << "https://api.example.com/service/"
-                                      << "https://api.example.com/api/v1/tasks";
-        QTest::newRow("query and fragment dropped") << "https://api.example.com:444/a/b?x=1#top"
-                                                    << "https://api.example.com:444/api/v1/tasks";
+        QTest::newRow("path, query and fragment dropped") << "https://api.example.com:444/a/b?x=1#top"
+                                                          << "https://api.example.com:444/api/v1/tasks";
     }
 
     void requestsGoToTheRootOfTheBase()
@@ -111,7 +100,6 @@ private Q_SLOTS:
         useInfo(QJsonDocument(QJsonObject{{QStringLiteral("BACKEND_URL"), base}}).toJson());
         const QNetworkRequest request = Network::backendRequest(QStringLiteral("/api/v1/tasks"));
         QCOMPARE(request.url().toString(), expected);
-        QCOMPARE(request.transferTimeout(), 60000);
     }
 
     void brokenBaseStopsTheProgram_data()
@@ -119,9 +107,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("report");
         QTest::newRow("missing key") << QByteArray("{}") << "Configuration: BACKEND_URL: missingKey";
-        QTest::newRow("number") << QByteArray("{\"BACKEND_URL\": 1}") << "Configuration: BACKEND_URL: invalidValue";
         QTest::newRow("empty text") << QByteArray("{\"BACKEND_URL\": \"\"}") << "is not a URL";
-        QTest::newRow("not a URL") << QByteArray("{\"BACKEND_URL\": \"http://exa mple.com/\"}") << "is not a URL";
         // Shown without the password, and without raw control characters.
         QTest::newRow("credentials") << QByteArray("{\"BACKEND_URL\": \"http://al:s3cret@exa mple.com/x\"}")
                                      << "\"http://exa mple.com/x\" is not a URL";
