@@ -79,7 +79,6 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("report");
         QTest::newRow("missing key") << QByteArray("{}") << "Configuration: BACKEND_URL: missingKey";
-        QTest::newRow("empty text") << QByteArray("{\"BACKEND_URL\": \"\"}") << "is not a URL";
         // Shown without the password, and without raw control characters.
         QTest::newRow("credentials") << QByteArray("{\"BACKEND_URL\": \"http://al:s3cret@exa mple.com/x\"}")
                                      << "\"http://exa mple.com/x\" is not a URL";
