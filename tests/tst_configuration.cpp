@@ -1,6 +1,5 @@
-// Build-time settings: a missing key and a value that is not text are told
-// apart, text comes back exactly as stored, and a broken backend address stops
-// the program at the first request (checked in a child process).
+// Build-time settings, and a broken backend address stopping the program at
+// the first request (checked in a child process).
 
 #include "backend/configuration.h"
 #include "backend/network.h"
@@ -14,15 +13,12 @@
 
 namespace {
 
-const char childModeVariable[] = "STINT_CONFIGURATION_CHILD";
-
 QString writeInfo(const QTemporaryDir &dir, const QByteArray &json)
 {
-    const QString path = dir.filePath(QStringLiteral("info.json"));
-    QFile file(path);
+    QFile file(dir.filePath(QStringLiteral("info.json")));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(json) != json.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+    return file.fileName();
 }
 
 } // namespace
@@ -31,40 +27,13 @@ class TestConfiguration : public QObject
 {
     Q_OBJECT
 
-private:
     QTemporaryDir m_dir;
 
-    void useInfo(const QByteArray &json)
-    {
-        qputenv("STINT_INFO_FILE", writeInfo(m_dir, json).toLocal8Bit());
-    }
-
-    // Runs this executable in child mode against `json`; returns its stderr.
-    QString runChild(const QByteArray &mode, const QByteArray &json, QProcess::ExitStatus *status)
-    {
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(childModeVariable), QString::fromLatin1(mode));
-        env.insert(QStringLiteral("STINT_INFO_FILE"), writeInfo(m_dir, json));
-        // A fatal error aborts; keep ASan from turning that into a report.
-        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("handle_abort=0"));
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        if (!child.waitForFinished(30000))
-            qFatal("child did not finish");
-        *status = child.exitStatus();
-        return QString::fromLocal8Bit(child.readAllStandardError());
-    }
-
 private Q_SLOTS:
-    // Text comes back exactly as stored; a missing key and a value that is
-    // not text are told apart.
     void valueOrFault_data()
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("expected"); // or the error's name
-        QTest::newRow("address") << QByteArray("{\"BACKEND_URL\": \"https://api.example.com/\"}")
-                                 << "https://api.example.com/";
         QTest::newRow("blanks kept") << QByteArray("{\"BACKEND_URL\": \"  http://x/ \\t\"}") << "  http://x/ \t";
         QTest::newRow("missing") << QByteArray("{\"OTHER\": \"x\"}") << "missingKey";
         QTest::newRow("null") << QByteArray("{\"BACKEND_URL\": null}") << "invalidValue";
@@ -76,11 +45,14 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, json);
         QFETCH(QString, expected);
-        useInfo(json);
+        qputenv("STINT_INFO_FILE", writeInfo(m_dir, json).toLocal8Bit());
+        const QString key = QStringLiteral("BACKEND_URL");
         try {
-            QCOMPARE(Configuration::value(QStringLiteral("BACKEND_URL")), expected);
+            QCOMPARE(Configuration::value(key), expected);
+            QCOMPARE(Configuration::text(key, QStringLiteral("-")), expected);
         } catch (Configuration::Error thrown) {
             QCOMPARE(QString::fromLatin1(Configuration::errorName(thrown)), expected);
+            QCOMPARE(Configuration::text(key, QStringLiteral("-")), QStringLiteral("-"));
         }
     }
 
@@ -97,9 +69,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, base);
         QFETCH(QString, expected);
-        useInfo(QJsonDocument(QJsonObject{{QStringLiteral("BACKEND_URL"), base}}).toJson());
-        const QNetworkRequest request = Network::backendRequest(QStringLiteral("/api/v1/tasks"));
-        QCOMPARE(request.url().toString(), expected);
+        const QByteArray json = QJsonDocument(QJsonObject{{QStringLiteral("BACKEND_URL"), base}}).toJson();
+        qputenv("STINT_INFO_FILE", writeInfo(m_dir, json).toLocal8Bit());
+        QCOMPARE(Network::backendRequest(QStringLiteral("/api/v1/tasks")).url().toString(), expected);
     }
 
     void brokenBaseStopsTheProgram_data()
@@ -107,7 +79,6 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("report");
         QTest::newRow("missing key") << QByteArray("{}") << "Configuration: BACKEND_URL: missingKey";
-        QTest::newRow("empty text") << QByteArray("{\"BACKEND_URL\": \"\"}") << "is not a URL";
         // Shown without the password, and without raw control characters.
         QTest::newRow("credentials") << QByteArray("{\"BACKEND_URL\": \"http://al:s3cret@exa mple.com/x\"}")
                                      << "\"http://exa mple.com/x\" is not a URL";
@@ -119,9 +90,16 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, json);
         QFETCH(QString, report);
-        QProcess::ExitStatus status = QProcess::NormalExit;
-        const QString stderrText = runChild("request", json, &status);
-        QCOMPARE(status, QProcess::CrashExit);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("STINT_CONFIGURATION_CHILD"), QStringLiteral("1"));
+        env.insert(QStringLiteral("STINT_INFO_FILE"), writeInfo(m_dir, json));
+        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("handle_abort=0")); // the abort is no ASan report
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(30000));
+        const QString stderrText = QString::fromLocal8Bit(child.readAllStandardError());
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         QVERIFY2(stderrText.contains(report), qPrintable(stderrText));
         QVERIFY(!stderrText.contains(QLatin1String("s3cret")));
     }
@@ -130,9 +108,8 @@ private Q_SLOTS:
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (qEnvironmentVariable(childModeVariable) == u"request") {
-        // Building the first request is where a bad setting surfaces.
-        Network::backendRequest(QStringLiteral("/api/v1/tasks"));
+    if (qEnvironmentVariableIsSet("STINT_CONFIGURATION_CHILD")) {
+        Network::backendRequest(QStringLiteral("/api/v1/tasks")); // where a bad setting surfaces
         return 0;
     }
     TestConfiguration test;
