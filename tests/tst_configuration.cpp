@@ -60,7 +60,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "http://127.0.0.1:8080" << "http://127.0.0.1:8080/api/v1/tasks";
+        QTest::newRow("plain") << "http://127.0.0.1:8080"
+                               << "http://127.0.0.1:8080/api/v1/tasks";
         QTest::newRow("path, query and fragment dropped") << "https://api.example.com:444/a/b?x=1#top"
                                                           << "https://api.example.com:444/api/v1/tasks";
     }
@@ -82,8 +83,8 @@ private Q_SLOTS:
         // Shown without the password, and without raw control characters.
         QTest::newRow("credentials") << QByteArray("{\"BACKEND_URL\": \"http://al:s3cret@exa mple.com/x\"}")
                                      << "\"http://exa mple.com/x\" is not a URL";
-        QTest::newRow("control character") << QByteArray("{\"BACKEND_URL\": \"http://a\\u001bb\"}")
-                                           << "\"http://a\\x1bb\" is not a URL";
+        QTest::newRow("control character")
+                << QByteArray("{\"BACKEND_URL\": \"http://a\\u001bb\"}") << "\"http://a\\x1bb\" is not a URL";
     }
 
     void brokenBaseStopsTheProgram()
