@@ -1,10 +1,14 @@
-// Build-time settings, and a broken backend address stopping the program at
-// the first request (checked in a child process).
+// The settings and the order of their sources, and a broken backend address
+// stopping the program at the first request (checked in a child process).
 
+#include "accounts/googleclient.h"
+#include "accounts/tokenstore.h"
 #include "backend/configuration.h"
 #include "backend/network.h"
+#include "support/stdoutcapture.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QJsonDocument>
 #include <QNetworkRequest>
 #include <QProcess>
@@ -13,12 +17,17 @@
 
 namespace {
 
-QString writeInfo(const QTemporaryDir &dir, const QByteArray &json)
+void writeFile(const QString &path, const QByteArray &json)
 {
-    QFile file(dir.filePath(QStringLiteral("info.json")));
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(json) != json.size())
         qFatal("cannot write %s", qPrintable(file.fileName()));
-    return file.fileName();
+}
+
+QByteArray client(const char *id, const char *secret)
+{
+    return QByteArray("{\"GOOGLE_CLIENT_ID\": \"") + id + "\", \"GOOGLE_CLIENT_SECRET\": \"" + secret + "\"}";
 }
 
 } // namespace
@@ -29,23 +38,57 @@ class TestConfiguration : public QObject
 
     QTemporaryDir m_dir;
 
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    // The sources, each left out when empty: STINT_INFO_FILE, the two system
+    // folders of XDG_CONFIG_DIRS (the first one named first), the user's.
+    void writeSources(const QByteArray &info, const QByteArray &system1 = {}, const QByteArray &system2 = {},
+                      const QByteArray &user = {})
+    {
+        QDir(path(QStringLiteral("sources"))).removeRecursively();
+        const QString root = path(QStringLiteral("sources/"));
+        const QList<std::pair<QString, QByteArray>> files = {{root + "info.json", info},
+                                                             {root + "system1/stint/stint.json", system1},
+                                                             {root + "system2/stint/stint.json", system2},
+                                                             {root + "user/stint/stint.json", user}};
+        for (const auto &[file, json] : files) {
+            if (!json.isEmpty())
+                writeFile(file, json);
+        }
+        qputenv("STINT_INFO_FILE", (root + "info.json").toLocal8Bit());
+        qputenv("XDG_CONFIG_DIRS", (root + "system1:" + root + "system2").toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (root + "user").toLocal8Bit());
+    }
+
 private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("StintTest"));
+        QCoreApplication::setApplicationName(QStringLiteral("StintConfiguration"));
+    }
+
     void valueOrFault_data()
     {
         QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QByteArray>("user");
         QTest::addColumn<QString>("expected"); // or the error's name
-        QTest::newRow("blanks kept") << QByteArray("{\"BACKEND_URL\": \"  http://x/ \\t\"}") << "  http://x/ \t";
-        QTest::newRow("missing") << QByteArray("{\"OTHER\": \"x\"}") << "missingKey";
-        QTest::newRow("null") << QByteArray("{\"BACKEND_URL\": null}") << "invalidValue";
-        QTest::newRow("number") << QByteArray("{\"BACKEND_URL\": 8080}") << "invalidValue";
-        QTest::newRow("unreadable file") << QByteArray("not json") << "missingKey";
+        QTest::newRow("blanks kept") << QByteArray("{\"BACKEND_URL\": \"  http://x/ \\t\"}") << QByteArray()
+                                     << "  http://x/ \t";
+        QTest::newRow("missing") << QByteArray("{\"OTHER\": \"x\"}") << QByteArray() << "missingKey";
+        QTest::newRow("null") << QByteArray("{\"BACKEND_URL\": null}") << QByteArray() << "invalidValue";
+        QTest::newRow("number") << QByteArray("{\"BACKEND_URL\": 8080}") << QByteArray() << "invalidValue";
+        QTest::newRow("unreadable file") << QByteArray("not json") << QByteArray() << "missingKey";
+        QTest::newRow("a later number") << QByteArray("{\"BACKEND_URL\": \"http://x/\"}")
+                                        << QByteArray("{\"BACKEND_URL\": 1}") << "invalidValue";
     }
 
     void valueOrFault()
     {
         QFETCH(QByteArray, json);
+        QFETCH(QByteArray, user);
         QFETCH(QString, expected);
-        qputenv("STINT_INFO_FILE", writeInfo(m_dir, json).toLocal8Bit());
+        StdoutCapture capture;
+        writeSources(json, {}, {}, user);
         const QString key = QStringLiteral("BACKEND_URL");
         try {
             QCOMPARE(Configuration::value(key), expected);
@@ -54,6 +97,67 @@ private Q_SLOTS:
             QCOMPARE(QString::fromLatin1(Configuration::errorName(thrown)), expected);
             QCOMPARE(Configuration::text(key, QStringLiteral("-")), QStringLiteral("-"));
         }
+    }
+
+    // Later sources win key by key: the compiled-in settings (here the info
+    // file), the system's files (the first folder of XDG_CONFIG_DIRS over the
+    // next), the user's file, the client entered in the popover. A broken
+    // file is skipped, said once.
+    void sourcesInOrder_data()
+    {
+        QTest::addColumn<QByteArray>("info");
+        QTest::addColumn<QByteArray>("system1");
+        QTest::addColumn<QByteArray>("system2");
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<QString>("entered"); // id, or id/secret ("se" when not given)
+        QTest::addColumn<QString>("expected"); // id/secret
+        QTest::addColumn<int>("skippedLines");
+        const QByteArray a = client("1-a", "sa"), b = client("1-b", "sb"), c = client("1-c", "sc"),
+                         d = client("1-d", "sd"), none, secretOnly("{\"GOOGLE_CLIENT_SECRET\": \"sx\"}"),
+                         broken("{\"GOOGLE_CLIENT_ID\""), array("[1]");
+        const auto row = [](const char *name, const QByteArray &info, const QByteArray &system1,
+                            const QByteArray &system2, const QByteArray &user, const char *entered,
+                            const char *expected, int skippedLines = 0) {
+            QTest::newRow(name) << info << system1 << system2 << user << QString::fromLatin1(entered)
+                                << QString::fromLatin1(expected) << skippedLines;
+        };
+        row("compiled in", a, none, none, none, "", "1-a/sa");
+        row("system over compiled in", a, none, b, none, "", "1-b/sb");
+        row("first system folder first", a, c, b, none, "", "1-c/sc");
+        row("user over system", a, c, b, d, "", "1-d/sd");
+        row("key by key", a, secretOnly, none, none, "", "1-a/sx");
+        row("entered over all", a, c, b, d, "1-e", "1-e/se");
+        // Its secret missing from the keyring: never the files' secret.
+        row("entered without its secret", a, none, none, d, "1-e/", "1-e/");
+        row("broken user file skipped", a, none, b, broken, "", "1-b/sb", 1);
+        row("not an object", a, array, none, none, "", "1-a/sa", 1);
+    }
+
+    void sourcesInOrder()
+    {
+        QFETCH(QByteArray, info);
+        QFETCH(QByteArray, system1);
+        QFETCH(QByteArray, system2);
+        QFETCH(QByteArray, user);
+        QFETCH(QString, entered);
+        QFETCH(QString, expected);
+        QFETCH(int, skippedLines);
+        StdoutCapture capture;
+        writeSources(info, system1, system2, user);
+        MemoryTokenStore secretStore;
+        GoogleClient googleClient(&secretStore);
+        if (!entered.isEmpty())
+            googleClient.save(entered.section(u'/', 0, 0),
+                              entered.contains(u'/') ? entered.section(u'/', 1) : QStringLiteral("se"));
+        for (int i = 0; i < 2; ++i) { // a broken file is said once
+            const SignInSettings settings = googleClient.settings();
+            QCOMPARE(settings.clientId + u'/' + settings.clientSecret, expected);
+        }
+        googleClient.remove();
+        QCOMPARE(capture.lines().size(), skippedLines);
+        if (skippedLines)
+            QVERIFY2(capture.lines().first().startsWith(QStringLiteral("The settings in ") + path("sources/")),
+                     qPrintable(capture.lines().first()));
     }
 
     void requestsGoToTheRootOfTheBase_data()
@@ -70,16 +174,19 @@ private Q_SLOTS:
     {
         QFETCH(QString, base);
         QFETCH(QString, expected);
-        const QByteArray json = QJsonDocument(QJsonObject{{QStringLiteral("BACKEND_URL"), base}}).toJson();
-        qputenv("STINT_INFO_FILE", writeInfo(m_dir, json).toLocal8Bit());
+        writeSources(QJsonDocument(QJsonObject{{QStringLiteral("BACKEND_URL"), base}}).toJson());
         QCOMPARE(Network::backendRequest(QStringLiteral("/api/v1/tasks")).url().toString(), expected);
     }
 
+    // A base address that is there but unusable stops the program; none at
+    // all does not (the app then runs its own backend).
     void brokenBaseStopsTheProgram_data()
     {
         QTest::addColumn<QByteArray>("json");
-        QTest::addColumn<QString>("report");
-        QTest::newRow("missing key") << QByteArray("{}") << "Configuration: BACKEND_URL: missingKey";
+        QTest::addColumn<QString>("report"); // empty: no stop
+        QTest::newRow("missing key") << QByteArray("{}") << "";
+        QTest::newRow("not text") << QByteArray("{\"BACKEND_URL\": true}")
+                                  << "Configuration: BACKEND_URL: invalidValue";
         // Shown without the password, and without raw control characters.
         QTest::newRow("credentials") << QByteArray("{\"BACKEND_URL\": \"http://al:s3cret@exa mple.com/x\"}")
                                      << "\"http://exa mple.com/x\" is not a URL";
@@ -91,16 +198,16 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, json);
         QFETCH(QString, report);
+        writeSources(json);
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("STINT_CONFIGURATION_CHILD"), QStringLiteral("1"));
-        env.insert(QStringLiteral("STINT_INFO_FILE"), writeInfo(m_dir, json));
         env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("handle_abort=0")); // the abort is no ASan report
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(child.waitForFinished(30000));
         const QString stderrText = QString::fromLocal8Bit(child.readAllStandardError());
-        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(child.exitStatus(), report.isEmpty() ? QProcess::NormalExit : QProcess::CrashExit);
         QVERIFY2(stderrText.contains(report), qPrintable(stderrText));
         QVERIFY(!stderrText.contains(QLatin1String("s3cret")));
     }
